@@ -2,8 +2,11 @@
 # relocating the shared C++ runtime, so scores links statically where the
 # toolchain can: -static-pie first (keeps ASLR and full RELRO), then -static.
 # Each is tried by linking a small iostream program, not guessed from the system.
+# Dropping the static runtime's unused sections also cuts the relocations done
+# at start-up and the pages touched.
 
 include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
 
 function(scores_detect_static_link_flag result)
   set(probe [[
@@ -38,6 +41,10 @@ function(scores_link_statically target)
     else()
       message(STATUS "Static linking: not supported by this toolchain, linking dynamically")
     endif()
+    check_linker_flag(CXX -Wl,--gc-sections SCORES_LINKER_GC_SECTIONS)
   endif()
-  target_link_options("${target}" PRIVATE ${SCORES_STATIC_LINK_FLAG})
+  if(SCORES_STATIC_LINK_FLAG)
+    target_link_options("${target}" PRIVATE ${SCORES_STATIC_LINK_FLAG}
+      $<$<BOOL:${SCORES_LINKER_GC_SECTIONS}>:-Wl,--gc-sections>)
+  endif()
 endfunction()
