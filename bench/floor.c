@@ -10,5 +10,6 @@ static const char listing[] = "Displaying scores: \n"
 
 int main(void)
 {
-    return write(STDOUT_FILENO, listing, sizeof listing - 1) == (ssize_t)(sizeof listing - 1) ? 0 : 1;
+    const size_t size = sizeof listing - 1;
+    return write(STDOUT_FILENO, listing, size) == (ssize_t)size ? 0 : 1;
 }

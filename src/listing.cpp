@@ -7,7 +7,7 @@
 
 void displayScores(const int* scores)
 {
-    std::cout << "Displaying scores: " << "\n";
+    std::cout << "Displaying scores: \n";
     for (int i = 0; i < scoreCount; ++i) {
         std::cout << "Student " << i + 1 << ": " << scores[i] << "\n";
     }

@@ -11,10 +11,11 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace {
 
-const std::string header = "Displaying scores: \n";
+constexpr std::string_view header = "Displaying scores: \n";
 
 // Names a parameterised case after its table row, in test names and failure messages.
 template <typename Case>
@@ -39,14 +40,14 @@ struct DisplayCase {
     std::string expectedLines;
 };
 
-void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DisplayCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class DisplayScoresTest : public testing::TestWithParam<DisplayCase> {};
 
 TEST_P(DisplayScoresTest, WritesHeaderThenPositionAndScorePerLine)
 {
-    const DisplayCase& c = GetParam();
-    EXPECT_EQ(captureDisplay(c.scores.data()), header + c.expectedLines);
+    const DisplayCase& testCase = GetParam();
+    EXPECT_EQ(captureDisplay(testCase.scores.data()), std::string(header) + testCase.expectedLines);
 }
 
 // Positions follow array order whatever the values; numbers use the stream's defaults.
@@ -76,7 +77,8 @@ TEST(DisplayScores, ReadsExactlyFiveScores)
 {
     const std::array<int, scoreCount + 1> scores = {1, 2, 3, 4, 5, 424242};
     EXPECT_EQ(captureDisplay(scores.data()),
-              header + "Student 1: 1\nStudent 2: 2\nStudent 3: 3\nStudent 4: 4\nStudent 5: 5\n");
+              std::string(header) +
+                  "Student 1: 1\nStudent 2: 2\nStudent 3: 3\nStudent 4: 4\nStudent 5: 5\n");
 }
 
 TEST(DisplayScores, LeavesStreamFormattingAsItWas)
@@ -101,16 +103,18 @@ TEST(DisplayScores, LeavesStreamFormattingAsItWas)
 // are written (an unbuffered terminal gone bad) or only when flushed (a full disk).
 class FailingBuffer : public std::stringbuf {
 public:
-    FailingBuffer(bool failWrites, bool failFlush) : failWrites_(failWrites), failFlush_(failFlush) {}
+    FailingBuffer(bool failWrites, bool failFlush) : failWrites_(failWrites), failFlush_(failFlush)
+    {
+    }
 
 protected:
     std::streamsize xsputn(const char* text, std::streamsize count) override
     {
         return failWrites_ ? 0 : std::stringbuf::xsputn(text, count);
     }
-    int_type overflow(int_type c) override
+    int_type overflow(int_type character) override
     {
-        return failWrites_ ? traits_type::eof() : std::stringbuf::overflow(c);
+        return failWrites_ ? traits_type::eof() : std::stringbuf::overflow(character);
     }
     int sync() override { return failFlush_ ? -1 : 0; }
 
@@ -128,34 +132,34 @@ struct FinishCase {
     std::string expectedError;
 };
 
-void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FinishCase& testCase, std::ostream* out) { *out << testCase.name; }
 
 class FinishListingTest : public testing::TestWithParam<FinishCase> {};
 
 TEST_P(FinishListingTest, ReportsWhetherTheListingWasWritten)
 {
-    const FinishCase& c = GetParam();
-    FailingBuffer buffer(c.failWrites, c.failFlush);
+    const FinishCase& testCase = GetParam();
+    FailingBuffer buffer(testCase.failWrites, testCase.failFlush);
     std::ostream out(&buffer);
     std::ostringstream err;
 
     out << "Student 1: 61\n";
-    errno = c.errnoAfterWrite;
-    EXPECT_EQ(finishListing(out, err), c.expectedStatus);
-    EXPECT_EQ(err.str(), c.expectedError);
+    errno = testCase.errnoAfterWrite;
+    EXPECT_EQ(finishListing(out, err), testCase.expectedStatus);
+    EXPECT_EQ(err.str(), testCase.expectedError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, FinishListingTest,
-    testing::Values(
-        FinishCase{"written", false, false, 0, EXIT_SUCCESS, ""},
-        // errno may hold anything after a success; it must not turn into a failure.
-        FinishCase{"written_with_stale_errno", false, false, ENOENT, EXIT_SUCCESS, ""},
-        FinishCase{"flush_refused", false, true, ENOSPC, EXIT_FAILURE,
-                   std::string("scores: write error: ") + std::strerror(ENOSPC) + "\n"},
-        FinishCase{"write_refused", true, false, EBADF, EXIT_FAILURE,
-                   std::string("scores: write error: ") + std::strerror(EBADF) + "\n"},
-        FinishCase{"refused_without_reason", true, true, 0, EXIT_FAILURE, "scores: write error\n"}),
+    testing::Values(FinishCase{"written", false, false, 0, EXIT_SUCCESS, ""},
+                    // errno may hold anything after a success; it must not turn into a failure.
+                    FinishCase{"written_with_stale_errno", false, false, ENOENT, EXIT_SUCCESS, ""},
+                    FinishCase{"flush_refused", false, true, ENOSPC, EXIT_FAILURE,
+                               std::string("scores: write error: ") + std::strerror(ENOSPC) + "\n"},
+                    FinishCase{"write_refused", true, false, EBADF, EXIT_FAILURE,
+                               std::string("scores: write error: ") + std::strerror(EBADF) + "\n"},
+                    FinishCase{"refused_without_reason", true, true, 0, EXIT_FAILURE,
+                               "scores: write error\n"}),
     caseName<FinishCase>);
 
 } // namespace
