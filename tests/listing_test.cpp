@@ -83,7 +83,8 @@ TEST(DisplayScores, ReadsExactlyFiveScores)
 
 TEST(DisplayScores, LeavesStreamFormattingAsItWas)
 {
-    // Settings that do not alter decimal output, so a reset would go unseen otherwise.
+    // Non-default settings that leave decimal output alone, so only this check
+    // would notice a routine that reset them.
     const std::ios_base::fmtflags savedFlags = std::cout.flags();
     const char savedFill = std::cout.fill('*');
     std::cout.setf(std::ios_base::showbase | std::ios_base::uppercase);
