@@ -31,8 +31,12 @@ int main() { std::cout << 1; return 0; }
   endif()
 endfunction()
 
-# Links target with the best static flag found, or leaves it dynamic.
+# Links target with the best static flag found, or leaves it dynamic when
+# SCORES_STATIC_LINK is off or nothing static links here.
 function(scores_link_statically target)
+  if(NOT SCORES_STATIC_LINK)
+    return()
+  endif()
   if(NOT DEFINED SCORES_STATIC_LINK_FLAG)
     scores_detect_static_link_flag(flag)
     set(SCORES_STATIC_LINK_FLAG "${flag}" CACHE INTERNAL "Static link flag that works here")
